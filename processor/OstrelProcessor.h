@@ -1,0 +1,17 @@
+#pragma once
+
+#include "processor/BaseProcessor.h"
+
+namespace QMA
+{
+class OstrelProcessor : public BaseProcessor
+{
+public:
+    OstrelProcessor();
+    ~OstrelProcessor() override;
+
+private:
+    void createParameters() override;
+    void createPresets() override;
+};
+} // namespace QMA
