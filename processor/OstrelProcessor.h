@@ -10,6 +10,8 @@ public:
     OstrelProcessor();
     ~OstrelProcessor() override;
 
+    juce::AudioProcessorEditor* createEditor() override;
+
 private:
     void createParameters() override;
     void createPresets() override;

@@ -66,7 +66,10 @@ create_prefix() {
         stop_wine
         rm -rf "$WINEPREFIX"
     fi
-    DISPLAY= "$WINELOADER" wineboot --init </dev/null &>"$folder/creation.log" 8>&- 9>&- ||
+    (
+        export DISPLAY=
+        "$WINELOADER" wineboot --init && "$WINELOADER" winecfg -v win10
+    ) </dev/null &>"$folder/creation.log" 8>&- 9>&- ||
         fail "could not create the $architecture prefix; see $folder/creation.log"
     "$wineserver" --wait
 

@@ -127,8 +127,7 @@ void Effect::idle(std::chrono::milliseconds duration)
     do
     {
         dispatchMessages();
-        if (window != nullptr)
-            dispatch(effEditIdle);
+        dispatch(effEditIdle); // also without a window: JUCE puts off closing an editor that has a dialog open
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     } while (std::chrono::steady_clock::now() < end);
 }
