@@ -134,11 +134,7 @@ TEST_F(HostInterface, SavesAChunkThatAFreshInstanceRestores)
 
     Host::Effect fresh(library);
     std::vector<int> announced;
-    fresh.onHostCall = [&](int opcode, int index, std::intptr_t, float)
-    {
-        if (opcode == audioMasterAutomate)
-            announced.push_back(index);
-    };
+    fresh.onEdit = [&](std::string_view, int index, float) { announced.push_back(index); };
     fresh.setChunk(effect.getChunk());
 
     EXPECT_EQ(parameterTexts(fresh), (Texts{"0.0000000", "Off", "45.00", "55.70", "Compress", "Input"}));
@@ -181,21 +177,14 @@ TEST_F(HostInterface, SetsTheMeterInAGestureInEveryBlockUnlessBypassed)
 {
     effect.resume({});
     std::string calls;
-    effect.onHostCall = [&](int opcode, int index, std::intptr_t, float)
-    {
-        if (index == gainReduction)
-            calls += opcode == audioMasterBeginEdit  ? "("
-                     : opcode == audioMasterAutomate ? "set"
-                     : opcode == audioMasterEndEdit  ? ")"
-                                                     : "";
-    };
+    effect.onEdit = [&](std::string_view event, int index, float)
+    { calls += std::string(event) + std::to_string(index) + " "; };
 
     const Audio twoBlocks(2, Signal(1024));
     play(effect, twoBlocks);
     effect.setBypass(true);
     play(effect, twoBlocks);
-    effect.onHostCall = nullptr;
-    EXPECT_EQ(calls, "(set)(set)");
+    EXPECT_EQ(calls, "begin0 set0 end0 begin0 set0 end0 ");
 }
 
 #ifdef __linux__ // only here does the library share the test's operator new

@@ -1,28 +1,48 @@
 #include "tests/support/AllocationWatch.h"
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <pthread.h>
+#endif
 
 namespace QMA::Test
 {
 namespace
 {
-thread_local AllocationWatch* activeWatch = nullptr;
+// With MinGW, thread_local and std::this_thread both allocate.
+std::uintptr_t thisThread()
+{
+#ifdef _WIN32
+    return GetCurrentThreadId();
+#else
+    return pthread_self();
+#endif
+}
+
+std::atomic<std::uintptr_t> watchedThread = 0;
+AllocationWatch* activeWatch = nullptr;
 
 bool mayAllocate()
 {
-    return activeWatch == nullptr || activeWatch->record();
+    return watchedThread != thisThread() || activeWatch->record();
 }
 } // namespace
 
 AllocationWatch::AllocationWatch(int failAt) : failingAllocation(failAt)
 {
     activeWatch = this;
+    watchedThread = thisThread();
 }
 
 AllocationWatch::~AllocationWatch()
 {
-    activeWatch = nullptr;
+    watchedThread = 0;
 }
 
 // JUCE's containers go to the C heap directly, so the linker sends those calls here (--wrap).

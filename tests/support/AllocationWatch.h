@@ -2,7 +2,7 @@
 
 namespace QMA::Test
 {
-/** Counts the calling thread's allocations for as long as it lives, and can make one of them fail. */
+/** Counts the calling thread's allocations for as long as it lives, and can make one of them fail. One at a time. */
 class AllocationWatch
 {
 public:

@@ -93,7 +93,7 @@ locate() {
 shows_panel() {
     local size=$(((933 * $1 + 50) / 100))x$(((254 * $1 + 50) / 100)) difference
     locate "Test host" || return
-    ((WIDTH == ${size%x*} && HEIGHT == (283 * $1 + 50) / 100)) || return
+    (((100 * WIDTH - 933 * $1) ** 2 <= 50 ** 2 && (100 * HEIGHT - 283 * $1) ** 2 <= 50 ** 2)) || return # to half a pixel
     difference=$(convert \( "xwd:$HOME/Xvfb_screen0" -crop "$size+0+0" +repage \) \
         \( "$repository/resources/product/Background.png" -resize "$size!" \) \
         -alpha off -compose difference -composite -format '%[fx:int(1000 * mean)]' info:)

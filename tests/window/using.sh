@@ -31,7 +31,8 @@ click $((X + WIDTH - 40)) $((Y + HEIGHT - 18))
 expect "its button closes it" no_window Ostrel
 
 open_save_dialog
-xdotool windowactivate --sync "$(window "Save Preset\.\.\.")" sleep 0.5 type --delay 50 $'vocal\n'
+xdotool windowactivate --sync "$(window "Save Preset\.\.\.")" sleep 0.5 type --delay 50 vocal
+xdotool key Return
 printf '%s\r\n' "Preset for Ostrel" "" "Gain: 0.65" "PeakRedc: 0" "VULevel: 1" "Power: 1 On" "Mode: 1 Limit" \
     "Power: 1 On" >"$HOME/expected"
 expect "the preset is exported" cmp "$HOME/expected" "$user_folder/Documents/vocal.h"

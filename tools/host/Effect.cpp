@@ -33,18 +33,24 @@ Effect::~Effect()
 VstIntPtr Effect::hostCallback(AEffect* caller, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt)
 {
     auto* const self = caller != nullptr ? static_cast<Effect*>(caller->user) : nullptr;
-    if (self != nullptr && self->onHostCall)
-        self->onHostCall(opcode, index, value, opt);
-
     switch (opcode)
     {
+    case audioMasterBeginEdit:
+    case audioMasterAutomate:
+    case audioMasterEndEdit:
+        if (self != nullptr && self->onEdit)
+            self->onEdit(opcode == audioMasterAutomate    ? "set"
+                         : opcode == audioMasterBeginEdit ? "begin"
+                                                          : "end",
+                         index, opt);
+        return 1;
     case audioMasterVersion:
         return kVstVersion;
     case audioMasterCanDo:
         return std::string_view(static_cast<const char*>(ptr)) == "sizeWindow";
     case audioMasterSizeWindow:
-        if (self != nullptr)
-            self->resizeWindow(index, static_cast<int>(value));
+        if (self != nullptr && self->window != nullptr)
+            self->window->resize(index, static_cast<int>(value));
         return 1;
     default:
         return 0;
@@ -104,21 +110,13 @@ void Effect::openEditor()
     ERect* bounds = nullptr;
     if (dispatch(effEditOpen, 0, 0, window->getNativeHandle()) == 0 || dispatch(effEditGetRect, 0, 0, &bounds) == 0)
         throw std::runtime_error("the effect opened no editor");
-    resizeWindow(bounds->right - bounds->left, bounds->bottom - bounds->top);
+    window->resize(bounds->right - bounds->left, bounds->bottom - bounds->top);
 }
 
 void Effect::closeEditor()
 {
     dispatch(effEditClose);
     window.reset();
-}
-
-void Effect::resizeWindow(int width, int height)
-{
-    editorWidth = width;
-    editorHeight = height;
-    if (window != nullptr)
-        window->resize(width, height);
 }
 
 void Effect::idle(std::chrono::milliseconds duration)

@@ -67,15 +67,12 @@ public:
     /** Gives the effect the user-interface thread's time. */
     void idle(std::chrono::milliseconds duration);
 
-    /** Sees every call that the effect makes to the host, on the thread that makes it. */
-    std::function<void(int opcode, int index, std::intptr_t value, float opt)> onHostCall;
-
-    int editorWidth = 0, editorHeight = 0;
+    /** Hears the effect "begin" a gesture, "set" a parameter and "end" the gesture, on whichever thread it does so. */
+    std::function<void(std::string_view event, int index, float value)> onEdit;
 
 private:
     static Vst2::VstIntPtr hostCallback(Vst2::AEffect*, Vst2::VstInt32 opcode, Vst2::VstInt32 index,
                                         Vst2::VstIntPtr value, void* ptr, float opt);
-    void resizeWindow(int width, int height);
 
     Vst2::AEffect* effect;
     std::unique_ptr<Window> window;

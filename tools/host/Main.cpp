@@ -6,6 +6,7 @@
 #include <future>
 #include <iostream>
 #include <map>
+#include <thread>
 
 namespace QMA::Host
 {
@@ -56,14 +57,14 @@ void render(Effect& effect)
 
 void edit(Effect& effect)
 {
-    effect.onHostCall = [](int opcode, int index, std::intptr_t, float value)
+    effect.onEdit = [](std::string_view event, int index, float value)
     {
         if (index == gainReductionParameter)
             return;
-        if (opcode == Vst2::audioMasterAutomate)
-            std::cout << "set " << index << ' ' << value << std::endl;
-        if (opcode == Vst2::audioMasterBeginEdit || opcode == Vst2::audioMasterEndEdit)
-            std::cout << (opcode == Vst2::audioMasterBeginEdit ? "begin " : "end ") << index << std::endl;
+        std::cout << event << ' ' << index;
+        if (event == "set")
+            std::cout << ' ' << value;
+        std::cout << std::endl;
     };
 
     for (std::string command = "open"; std::cin && command != "quit";)
@@ -76,7 +77,10 @@ void edit(Effect& effect)
 
         const auto nextCommand = std::async(std::launch::async, [&] { std::cin >> command; });
         while (nextCommand.wait_for(0s) != std::future_status::ready)
+        {
+            play(effect, Audio(2, Signal(format.blockSize))); // silence, but the engine hears of the controls
             effect.idle(10ms);
+        }
     }
 }
 

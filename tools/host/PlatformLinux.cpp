@@ -9,19 +9,7 @@
 
 namespace QMA::Host
 {
-namespace
-{
-/** Any graphical host has these loaded for good. They aren't made to be unloaded, and would lose their caches. */
-void* loadBesideDesktopLibraries(const std::string& path)
-{
-    for (const char* name :
-         {"libfontconfig.so.1", "libXcursor.so.1", "libXext.so.6", "libXinerama.so.1", "libXrandr.so.2"})
-        dlopen(name, RTLD_NOW | RTLD_NODELETE);
-    return dlopen(std::filesystem::absolute(path).c_str(), RTLD_NOW);
-}
-} // namespace
-
-Library::Library(const std::string& path) : handle(loadBesideDesktopLibraries(path))
+Library::Library(const std::string& path) : handle(dlopen(std::filesystem::absolute(path).c_str(), RTLD_NOW))
 {
     if (handle == nullptr)
         throw std::runtime_error(dlerror());
