@@ -43,6 +43,20 @@ bool hasUnsafeMarkup(std::string_view text)
                                [&](const char* markup) { return text.find(markup) != text.npos; });
 }
 
+bool isSafeToParse(std::string_view text)
+{
+    constexpr std::size_t maxSize = 65536; // a real state has some 250 bytes, and attributes cost quadratic time
+
+    // JUCE writes ASCII only. Its parser would read malformed UTF-8 as markup that the other checks can't see.
+    const bool isAscii = std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
+    return text.size() <= maxSize && isAscii && !mayNestTooDeeply(text) && !hasUnsafeMarkup(text);
+}
+
+juce::ValueTree parse(std::string_view text)
+{
+    return isSafeToParse(text) ? juce::ValueTree::fromXml(juce::String(text.data(), text.size())) : juce::ValueTree();
+}
+
 bool isFiniteNumber(const juce::String& text)
 {
     auto position = text.getCharPointer();
@@ -53,16 +67,13 @@ bool isFiniteNumber(const juce::String& text)
 
 juce::ValueTree readStateChunk(const void* data, int sizeInBytes)
 {
-    const auto text = xmlTextOf({static_cast<const char*>(data), static_cast<std::size_t>(std::max(sizeInBytes, 0))});
-    const auto size = static_cast<int>(text.size());
-
-    if (text.empty() || !juce::CharPointer_UTF8::isValidString(text.data(), size) || mayNestTooDeeply(text) ||
-        hasUnsafeMarkup(text))
+    const auto size = static_cast<std::size_t>(std::max(sizeInBytes, 0));
+    const auto asStored = parse(xmlTextOf({static_cast<const char*>(data), size}));
+    if (!asStored.isValid())
         return {};
 
-    // The parser lets an attribute stand twice; the first would be read, the last saved. Writing it out merges them.
-    const auto asParsed = juce::ValueTree::fromXml(juce::String::fromUTF8(text.data(), size));
-    return asParsed.isValid() ? juce::ValueTree::fromXml(*asParsed.createXml()) : asParsed;
+    // Take in only what will survive being saved: an attribute that stands twice, for one, is written as one.
+    return parse(asStored.createXml()->toString(juce::XmlElement::TextFormat().singleLine()).toStdString());
 }
 
 void completeState(juce::ValueTree& state, const juce::AudioProcessorValueTreeState& parameters)
@@ -74,14 +85,21 @@ void completeState(juce::ValueTree& state, const juce::AudioProcessorValueTreeSt
         if (const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*>(parameter))
             unnamed.insert(ranged->paramID);
 
-    for (auto child : state)
+    for (int i = state.getNumChildren(); --i >= 0;)
     {
-        if (const auto* parameter = parameters.getParameter(child[id].toString()))
+        auto child = state.getChild(i);
+        const auto* const parameter = parameters.getParameter(child[id].toString());
+        if (parameter == nullptr)
+            continue;
+
+        if (!child.hasType(childType))
         {
-            unnamed.erase(parameter->paramID);
-            if (!isFiniteNumber(child[value]))
-                child.setProperty(value, parameter->convertFrom0to1(parameter->getDefaultValue()), nullptr);
+            state.removeChild(i, nullptr); // the parameter tree would take it for the parameter's
+            continue;
         }
+        unnamed.erase(parameter->paramID);
+        if (!isFiniteNumber(child[value]))
+            child.setProperty(value, parameter->convertFrom0to1(parameter->getDefaultValue()), nullptr);
     }
 
     for (const auto& name : unnamed)

@@ -137,7 +137,11 @@ TEST_F(Processor, IgnoresBadChunks)
         chunkOf("not XML"),
         chunkOf("<Other>" + gain + "</Other>"),
         chunkOf("<OK>" + gain + repeated("<a>", 50000) + repeated("</a>", 50000) + "</OK>"),
-        chunkOf("<OK>" + gain + repeated(R"(<a b="/></a>">)", 50000)),
+        chunkOf("<OK>" + gain + repeated(R"(<a b="/></a>">)", 4000)),
+        chunkOf("<OK>" + gain + repeated("<a>", 5000) + repeated("</a>", 5000) + "</OK>"),
+        chunkOf("<OK>" + gain + repeated("<a\xE0\xBE ", 10000) + "</OK>"), // decodes to <a>
+        chunkOf("<OK>" + gain + repeated("<a/>", 20000) + "</OK>"),
+        chunkOf("<OK a='base&#54;4:'>" + gain + "</OK>"),
         chunkOf("<!DOCTYPE OK [<!ENTITY % a \"%a;\"> %a; ]><OK>&a;" + gain + "</OK>"),
         chunkOf(R"(<OK base64:a="-1.a">)" + gain + "</OK>"),
     };
@@ -166,7 +170,7 @@ TEST_F(Processor, KeepsWhatAChunkDoesNotNameAndWhatItDoesNotKnow)
 {
     setGain(0.45f);
     const std::string children = R"(<PARAM id="Mode" value="1.0"/><PARAM id="Future" value="7"/>)";
-    restore(chunkOf("<ok>" + children + "</ok>"));
+    restore(chunkOf("<ok>" + children + R"(<Other id="Gain" value="0.9"/></ok>)"));
 
     EXPECT_EQ(valueOf("Mode"), 1.0f);
     EXPECT_EQ(valueOf("Gain"), 0.45f);
