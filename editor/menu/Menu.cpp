@@ -50,7 +50,7 @@ juce::PopupMenu Menu::build() const
     {
         juce::PopupMenu submenu;
         for (const auto& choice : preference->choices)
-            submenu.addItem(choice.id, choice.text, true, choice.id == preferences.*preference->chosen);
+            submenu.addItem(choice.id, choice.text, true, choice.id == settings.*preference->chosen);
         menu.addSubMenu(preference->title, std::move(submenu));
     }
 
@@ -106,7 +106,7 @@ void Menu::handleMenuResult(int id)
 
 void Menu::setKnobMode(int id)
 {
-    preferences.knobMode = id;
+    settings.knobMode = id;
     for (auto* knob : editor.knobs)
         if (knob->getSliderStyle() != juce::Slider::LinearVertical) // a fader stays a fader
             knob->setSliderStyle(id == MenuId::circular ? juce::Slider::Rotary
@@ -115,20 +115,22 @@ void Menu::setKnobMode(int id)
 
 void Menu::setKnobSensitivity(int id)
 {
-    preferences.knobSensitivity = id;
+    settings.knobSensitivity = id;
     for (auto* knob : editor.knobs)
         knob->setMouseDragSensitivity(static_cast<int>(knobSensitivityPreference.find(id)->amount));
 }
 
 void Menu::setGuiSize(int id)
 {
-    preferences.guiSize = id;
+    settings.guiSize = id;
     juce::Desktop::getInstance().setGlobalScaleFactor(guiSizePreference.find(id)->amount); // for every open editor
 }
 
 void Menu::loadSettings()
 {
-    const auto stored = parseSettings(settingsFile.loadFileAsString());
+    constexpr int maxFileSize = 65536; // a real one has some 80 bytes, and keys cost quadratic time
+    const auto stored =
+        settingsFile.getSize() <= maxFileSize ? parseSettings(settingsFile.loadFileAsString()) : Preferences{};
     setKnobMode(stored.knobMode);
     setKnobSensitivity(stored.knobSensitivity);
     setGuiSize(stored.guiSize);
@@ -141,7 +143,7 @@ void Menu::saveSettings() const
         folder.deleteFile();
         folder.createDirectory();
     }
-    replaceFile(settingsFile, settingsText(preferences));
+    replaceFile(settingsFile, settingsText(settings));
 }
 
 // ---- Dialogs

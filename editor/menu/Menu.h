@@ -16,6 +16,7 @@ class Menu
 {
 public:
     explicit Menu(BaseEditor& owner);
+    virtual ~Menu() = default;
 
     /** The menu as it stands now, ticks and all. */
     juce::PopupMenu build() const;
@@ -28,6 +29,9 @@ public:
     /** Cancels every open save dialog; none of them will write anything. */
     void closeDialogs();
 
+protected:
+    void savePreset();
+
 private:
     void setKnobMode(int id);
     void setKnobSensitivity(int id);
@@ -35,12 +39,11 @@ private:
     void saveSettings() const;
 
     void showInformation();
-    void savePreset();
     void writePresetText(const juce::FileChooser& dialog);
 
     BaseEditor& editor;
     const juce::File settingsFile;
-    Preferences preferences;
+    Preferences settings;
     juce::OwnedArray<juce::FileChooser> saveDialogs;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(Menu)

@@ -132,6 +132,10 @@ TEST_F(SettingsMenu, SurvivesDamagedSettingsFiles)
         editor->menu.loadSettings();
         ASSERT_EQ(std::ranges::count(outline(editor->menu.build()), '*'), 3) << bytes;
     }
+
+    settingsFile.replaceWithText(R"({"gui_size": "xl")" + repeated(R"(, "a": 0)", 10000) + "}");
+    editor->menu.loadSettings();
+    EXPECT_EQ(juce::Desktop::getInstance().getGlobalScaleFactor(), 1.0f) << "an oversized file was read";
 }
 
 TEST_F(SettingsMenu, AChoiceMadeAsTheEditorClosesDoesNothing)
