@@ -67,7 +67,7 @@ public:
     }
 
     /** Takes the volts before the attenuator and returns its gain for this same step. */
-    double process(double input, const ControlValues& controls)
+    double stepGainCell(double input, const ControlValues& controls)
     {
         // The sidechain hears the junction one oversampled step late, which keeps the loop computable.
         const double drive = input * controls.peakReduction;

@@ -102,13 +102,13 @@ void OstrelDsp::setParameter(int parameterIndex, float value)
 
 /** One oversampled step of every channel; returns the attenuator's gain. */
 template <int factor>
-double OstrelDsp::stepGainCell(int phase, const ControlValues& now)
+double OstrelDsp::stepOversampled(int phase, const ControlValues& now)
 {
     Pair sidechainInput;
     for (auto& path : paths)
         sidechainInput += path.stepBeforeAttenuator<factor>(phase);
 
-    const double attenuatorGain = gainCell.process(sidechainInput.sum() * channelShare, now);
+    const double attenuatorGain = gainCell.stepGainCell(sidechainInput.sum() * channelShare, now);
 
     for (auto& path : paths)
         path.stepAfterAttenuator(phase, attenuatorGain, now);
@@ -132,12 +132,12 @@ template <int factor, typename Sample>
         }
 
         for (int phase = 0; phase < factor; ++phase)
-            minimumGain = std::min(minimumGain, stepGainCell<factor>(phase, now));
+            minimumGain = std::min(minimumGain, stepOversampled<factor>(phase, now));
 
         for (int pair = 0; auto& path : paths)
         {
             const Pair wet = path.template giveOutput<factor>();
-            const Pair dry = limited(path.delayDry(block.read(pair, n)));
+            const Pair dry = limited(path.delayDry(block.read(pair, n))); // or a huge one would swamp the mix
             block.write(pair++, n, dry + (wet - dry) * now.power);
             outputPeak = std::max(outputPeak, wet.peak());
         }

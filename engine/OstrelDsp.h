@@ -17,6 +17,7 @@ namespace QMA
           └─ dry delay ────────────────────────────────────────────────────────────────────────────┘
 
     Until a prepare() has succeeded, with a rate that is finite and positive, the input passes straight through.
+    (Before the first one, no channel is known and the buffers are left alone.)
 */
 class OstrelDsp final : public BaseDsp
 {
@@ -49,7 +50,7 @@ private:
     template <int factor, typename Sample>
     void levelAt(const Block<Sample>& block);
     template <int factor>
-    double stepGainCell(int phase, const ControlValues& now);
+    double stepOversampled(int phase, const ControlValues& now);
     template <typename Sample>
     void bypass(const Block<Sample>& block);
 

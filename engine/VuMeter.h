@@ -37,19 +37,18 @@ public:
     /** At rest for silence through an attenuator of the given gain. */
     void reset(double attenuatorGain)
     {
-        x1 = x2 = y1 = y2 = select(0.0, attenuatorGain, 0.0);
-        vuValue.store(y1, std::memory_order_relaxed);
+        const double rest = select(0.0, attenuatorGain, 0.0);
+        vuFilterState.fill(rest);
+        vuValue.store(rest, std::memory_order_relaxed);
     }
 
     void process(double inputPeak, double minimumGain, double outputPeak)
     {
         // Direct form I, whose history is the needle itself and can be held between its end stops.
         const double x = select(inputPeak, minimumGain, outputPeak);
+        const auto [x1, x2, y1, y2] = vuFilterState;
         const double y = vuFilter.b0 * x + vuFilter.b1 * x1 + vuFilter.b2 * x2 - vuFilter.a1 * y1 - vuFilter.a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = std::clamp(y, 0.0, 1.0);
+        vuFilterState = {x, x1, std::clamp(y, 0.0, 1.0), y1};
         vuValue.store(y, std::memory_order_relaxed);
     }
 
@@ -70,7 +69,7 @@ private:
 
     Biquad vuFilter;
     Source vuSource = Source::gainReduction;
-    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    std::array<double, 4> vuFilterState{};
 
     std::atomic<double> vuValue = 0.0;
     static_assert(std::atomic<double>::is_always_lock_free);

@@ -208,6 +208,13 @@ TEST(OstrelDsp, PassesItsInputThroughUntilAGoodPrepare)
     const auto levelled = run(*settled(48000, voice), input);
     const auto expectPassThroughThenRecovery = [&](OstrelDsp& dsp)
     {
+        if (dsp.numInputs > 0)
+        {
+            double in[2]{0.5, notANumber}, out[2]{1.0, 1.0};
+            double *inputs[]{in, in + 1}, *outputs[]{out, out + 1};
+            dsp.process(1, inputs, outputs);
+            EXPECT_EQ(std::pair(out[0], out[1]), std::pair(0.5, 0.0));
+        }
         EXPECT_EQ(run(dsp, input), input);
         EXPECT_EQ(runBypassed(dsp, input), input);
         dsp.prepare(48000, 512, 2, 2);
