@@ -2,6 +2,12 @@
 # A user's way through the Windows editor, from the first knob to an exported preset.
 source "$(dirname "$0")/driver.sh"
 
+save_preset_as() {
+    open_save_dialog
+    xdotool windowactivate --sync "$(window "Save Preset\.\.\.")" sleep 0.5 type --delay 50 "$1"
+    xdotool key Return
+}
+
 start_host
 
 point_at 244 170
@@ -30,9 +36,7 @@ locate Ostrel
 click $((X + WIDTH - 40)) $((Y + HEIGHT - 18))
 expect "its button closes it" no_window Ostrel
 
-open_save_dialog
-xdotool windowactivate --sync "$(window "Save Preset\.\.\.")" sleep 0.5 type --delay 50 vocal
-xdotool key Return
+save_preset_as vocal
 printf '%s\r\n' "Preset for Ostrel" "" "Gain: 0.65" "PeakRedc: 0" "VULevel: 1" "Power: 1 On" "Mode: 1 Limit" \
     "Power: 1 On" >"$HOME/expected"
 expect "the preset is exported" cmp "$HOME/expected" "$user_folder/Documents/vocal.h"
@@ -44,4 +48,8 @@ quit_host
 
 # The scale factor went with the library, so only the file can bring it back.
 start_host 150
+
+save_preset_as vocal
+expect "it asks before replacing the file" eval '(($(window "Save Preset\.\.\." | wc -l) == 2))'
 quit_host
+cmp "$HOME/expected" "$user_folder/Documents/vocal.h" || fail "the file was replaced without consent"
