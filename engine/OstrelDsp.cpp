@@ -9,7 +9,7 @@ namespace QMA
 {
 namespace
 {
-/** +60 dBFS: beyond any real signal, yet low enough for the model to recover from at once. */
+/** +60 dBFS: beyond any real signal, yet low enough for the model to recover from quickly. */
 Pair limited(Pair x)
 {
     constexpr double limit = 1000.0;
@@ -115,7 +115,7 @@ double OstrelDsp::stepOversampled(int phase, const ControlValues& now)
     return attenuatorGain;
 }
 
-// Flattened because a call in this loop spills every register: left to itself, the compiler loses a third.
+// Left to itself, GCC keeps the convolutions out of line, which costs a third of the speed.
 template <int factor, typename Sample>
 [[gnu::flatten]] void OstrelDsp::levelAt(const Block<Sample>& block)
 {
@@ -137,7 +137,7 @@ template <int factor, typename Sample>
         for (int pair = 0; auto& path : paths)
         {
             const Pair wet = path.template giveOutput<factor>();
-            const Pair dry = limited(path.delayDry(block.read(pair, n))); // or a huge one would swamp the mix
+            const Pair dry = limited(path.delayDry(block.read(pair, n))); // a huge one would swamp the mix
             block.write(pair++, n, dry + (wet - dry) * now.power);
             outputPeak = std::max(outputPeak, wet.peak());
         }

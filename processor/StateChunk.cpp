@@ -22,7 +22,7 @@ std::string_view xmlTextOf(std::string_view chunk)
 }
 
 /** JUCE's parser recurses once for each level. Only a tag that doesn't end in "/>" can open one, so counting those
-   bounds the depth, whatever tricks the text plays with quotes and comments.
+    bounds the depth, whatever tricks the text plays with quotes and comments.
 */
 bool mayNestTooDeeply(std::string_view text)
 {
