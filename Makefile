@@ -37,12 +37,12 @@ set-up-build set-up-test set-up-artwork: set-up-%:
 
 library-%:
 	echo "==== Building $*"
-	cmake --preset $* >/dev/null
+	cmake --preset $* --no-warn-unused-cli >/dev/null
 	cmake --build build/$* --target library test-host
 
 programs-%:
 	echo "==== Building $* with its tests"
-	cmake --preset $* -DOSTREL_TESTS=ON >/dev/null
+	cmake --preset $* --no-warn-unused-cli -DOSTREL_TESTS=ON >/dev/null
 	cmake --build build/$*
 
 test-%:
