@@ -72,8 +72,14 @@ quit_host() {
 
 # ---- The screen
 
+# Prints the ids of the windows with that title. The search dies if any window vanishes under it, so it may take tries.
 window() {
-    xdotool search --onlyvisible --name "^$1\$" | grep .
+    local found
+    for _ in {1..20}; do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>&1 || true)
+        [[ $found == *"X Error"* ]] || break
+    done
+    grep . <<<"$found"
 }
 
 no_window() {
@@ -84,7 +90,7 @@ no_window() {
 locate() {
     read -r X Y WIDTH HEIGHT < <(
         for id in $(window "$1"); do
-            xwininfo -id "$id" | awk '/Absolute|Width|Height/ { printf "%s ", $NF } END { if (NR) print "" }'
+            xwininfo -id "$id" 2>/dev/null | awk '/Absolute|Width|Height/ { print $NF }' | xargs -r || true # it may be gone
         done | sort -n | sed -n "${2-1}p"
     )
 }
