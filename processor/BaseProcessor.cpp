@@ -229,6 +229,7 @@ void BaseProcessor::setStateInformation(const void* data, int sizeInBytes)
         return;
 
     completeState(state, valueTreeState);
-    valueTreeState.replaceState(state);
+    if (staysRestorable(state, valueTreeState))
+        valueTreeState.replaceState(state);
 }
 } // namespace QMA

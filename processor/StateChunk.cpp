@@ -7,7 +7,9 @@ namespace QMA
 {
 namespace
 {
-/** The chunk's text up to its last tag; empty if the header is wrong. */
+constexpr char childType[] = "PARAM", id[] = "id", value[] = "value";
+
+/** The chunk's text; empty if the header is wrong. */
 std::string_view xmlTextOf(std::string_view chunk)
 {
     constexpr std::string_view magic = "VC2!";
@@ -16,45 +18,36 @@ std::string_view xmlTextOf(std::string_view chunk)
         return {};
 
     const auto length = static_cast<std::int32_t>(juce::ByteOrder::littleEndianInt(chunk.data() + magic.size()));
-    auto text = chunk.substr(headerSize, static_cast<std::size_t>(std::max(length, 0)));
-    text = text.substr(0, text.find('\0'));
-    return text.substr(0, text.rfind('>') + 1); // the parser would read past the end of a cut-off escape
+    const auto text = chunk.substr(headerSize, static_cast<std::size_t>(std::max(length, 0)));
+    return text.substr(0, text.find('\0'));
 }
 
-/** JUCE's parser recurses once for each level. Only a tag that doesn't end in "/>" can open one, so counting those
-    bounds the depth, whatever tricks the text plays with quotes and comments.
-*/
-bool mayNestTooDeeply(std::string_view text)
-{
-    constexpr int limit = 256; // a real state has three such tags
-
-    int count = 0;
-    for (std::size_t i = 1; i < text.size(); ++i)
-        count += text[i] == '>' && text[i - 1] != '/';
-    return count > limit;
-}
-
-/** We never write these, and JUCE trusts them: entities that expand to markup or without end, and binary attributes
-    that state their own size.
+/** We never write these, and JUCE trusts them: entities that expand without end, and binary attributes that state
+    their own size.
 */
 bool hasUnsafeMarkup(std::string_view text)
 {
-    return std::ranges::any_of(std::array{"<!DOCTYPE", "&<", "base64:"},
-                               [&](const char* markup) { return text.find(markup) != text.npos; });
+    return text.find("<!DOCTYPE") != text.npos || text.find("base64:") != text.npos;
 }
 
-bool isSafeToParse(std::string_view text)
-{
-    constexpr std::size_t maxSize = 65536; // a real state has some 250 bytes, and attributes cost quadratic time
-
-    // JUCE writes ASCII only. Its parser would read malformed UTF-8 as markup that the other checks can't see.
-    const bool isAscii = std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
-    return text.size() <= maxSize && isAscii && !mayNestTooDeeply(text) && !hasUnsafeMarkup(text);
-}
-
+/** The parser itself limits the depth (see platform/patches). */
 juce::ValueTree parse(std::string_view text)
 {
-    return isSafeToParse(text) ? juce::ValueTree::fromXml(juce::String(text.data(), text.size())) : juce::ValueTree();
+    constexpr int maxSize = 65536; // a real state has some 250 bytes, and attributes cost quadratic time
+
+    const auto size = static_cast<int>(text.size());
+    if (size > maxSize || !juce::CharPointer_UTF8::isValidString(text.data(), size) || hasUnsafeMarkup(text))
+        return {};
+
+    juce::XmlDocument document(juce::String::createStringFromData(text.data(), size));
+    const auto xml = document.getDocumentElement(); // carries on after some errors
+    return xml != nullptr && document.getLastParseError().isEmpty() ? juce::ValueTree::fromXml(*xml)
+                                                                    : juce::ValueTree();
+}
+
+juce::ValueTree savedAndRead(const juce::ValueTree& state)
+{
+    return parse(state.toXmlString(juce::XmlElement::TextFormat().singleLine()).toStdString());
 }
 
 bool isFiniteNumber(const juce::String& text)
@@ -68,18 +61,13 @@ bool isFiniteNumber(const juce::String& text)
 juce::ValueTree readStateChunk(const void* data, int sizeInBytes)
 {
     const auto size = static_cast<std::size_t>(std::max(sizeInBytes, 0));
-    const auto asStored = parse(xmlTextOf({static_cast<const char*>(data), size}));
-    if (!asStored.isValid())
-        return {};
 
     // Take in only what will survive being saved: an attribute that stands twice, for one, is written as one.
-    return parse(asStored.createXml()->toString(juce::XmlElement::TextFormat().singleLine()).toStdString());
+    return savedAndRead(parse(xmlTextOf({static_cast<const char*>(data), size})));
 }
 
 void completeState(juce::ValueTree& state, const juce::AudioProcessorValueTreeState& parameters)
 {
-    const juce::Identifier childType("PARAM"), id("id"), value("value");
-
     std::set<juce::String> unnamed; // sorted, as the parameter tree orders its own children
     for (const auto* parameter : parameters.processor.getParameters())
         if (const auto* ranged = dynamic_cast<const juce::RangedAudioParameter*>(parameter))
@@ -104,5 +92,16 @@ void completeState(juce::ValueTree& state, const juce::AudioProcessorValueTreeSt
 
     for (const auto& name : unnamed)
         state.appendChild({childType, {{id, name}, {value, parameters.getRawParameterValue(name)->load()}}}, nullptr);
+}
+
+bool staysRestorable(const juce::ValueTree& state, const juce::AudioProcessorValueTreeState& parameters)
+{
+    constexpr int longestValue = 24; // characters; no float is written with more
+
+    const auto atItsLongest = state.createCopy();
+    for (auto child : atItsLongest)
+        if (parameters.getParameter(child[id].toString()) != nullptr)
+            child.setProperty(value, child[value].toString().paddedLeft('0', longestValue), nullptr);
+    return savedAndRead(atItsLongest).isValid();
 }
 } // namespace QMA

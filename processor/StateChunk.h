@@ -13,4 +13,7 @@ juce::ValueTree readStateChunk(const void* data, int sizeInBytes);
     number becomes the default; a parameter that has no child keeps its present value.
 */
 void completeState(juce::ValueTree& state, const juce::AudioProcessorValueTreeState& parameters);
+
+/** Whether readStateChunk() will accept what is saved of a completed state, wherever the controls stand by then. */
+bool staysRestorable(const juce::ValueTree& state, const juce::AudioProcessorValueTreeState& parameters);
 } // namespace QMA

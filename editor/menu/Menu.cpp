@@ -129,8 +129,11 @@ void Menu::setGuiSize(int id)
 void Menu::loadSettings()
 {
     constexpr int maxFileSize = 65536; // a real one has some 80 bytes, and keys cost quadratic time
-    const auto stored =
-        settingsFile.getSize() <= maxFileSize ? parseSettings(settingsFile.loadFileAsString()) : Preferences{};
+    juce::MemoryBlock bytes;
+    if (settingsFile.getSize() <= maxFileSize)
+        settingsFile.loadFileAsData(bytes);
+
+    const auto stored = parseSettings({bytes.begin(), bytes.end()});
     setKnobMode(stored.knobMode);
     setKnobSensitivity(stored.knobSensitivity);
     setGuiSize(stored.guiSize);

@@ -14,15 +14,13 @@ constexpr Choice guiSizes[]{{MenuId::sizeXS, "XS (80%)", "xs", 0.8f},  {MenuId::
                             {MenuId::sizeM, "M (100%)", "m", 1.0f},    {MenuId::sizeL, "L (110%)", "l", 1.1f},
                             {MenuId::sizeXL, "XL (150%)", "xl", 1.5f}, {MenuId::sizeXXL, "XXL (200%)", "xxl", 2.0f}};
 
-juce::var parseJson(const juce::String& text)
+/** The parser itself limits the depth (see platform/patches). */
+juce::var parseJson(std::string_view bytes)
 {
-    // JUCE's parser recurses once for each level, and the brackets bound the depth. A real file has one.
-    constexpr int maxBrackets = 256;
-    if (text.retainCharacters("[{").length() > maxBrackets)
+    const auto size = static_cast<int>(bytes.size());
+    if (!juce::CharPointer_UTF8::isValidString(bytes.data(), size))
         return {};
-
-    // It would also read past the end of a text that stops at a minus sign.
-    return juce::JSON::parse(text.substring(0, text.lastIndexOfChar('}') + 1));
+    return juce::JSON::parse(juce::String::createStringFromData(bytes.data(), size)); // drops a byte-order mark
 }
 } // namespace
 
@@ -48,9 +46,9 @@ juce::String settingsText(const Preferences& preferences)
     return text.toUTF8();
 }
 
-Preferences parseSettings(const juce::String& text)
+Preferences parseSettings(std::string_view bytes)
 {
-    const auto settings = parseJson(text);
+    const auto settings = parseJson(bytes);
 
     Preferences preferences;
     for (const auto* preference : allPreferences)

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <span>
+#include <string_view>
 
 namespace QMA
 {
@@ -66,6 +67,6 @@ inline constexpr const Preference* allPreferences[]{&knobModePreference, &knobSe
 
 juce::String settingsText(const Preferences& preferences);
 
-/** Whatever is missing, unknown or malformed gives the default. */
-Preferences parseSettings(const juce::String& text);
+/** Reads UTF-8. Whatever is missing, unknown or malformed gives the default. */
+Preferences parseSettings(std::string_view bytes);
 } // namespace QMA

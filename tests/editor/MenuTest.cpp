@@ -108,13 +108,17 @@ TEST_F(SettingsMenu, AppliesSavesAndReloadsEveryPreference)
 TEST_F(SettingsMenu, MalformedSettingsGiveTheDefaults)
 {
     const std::string large = R"("gui_size": "xl")";
-    EXPECT_EQ(parseSettings("{\"other\": [1, {}], " + large + "}"), Preferences{.guiSize = MenuId::sizeXL});
+    const std::string wellFormed = R"({"Café": [-1, )" + repeated("{}, ", 300) + "2], " + large + "}";
+    for (const std::string byteOrderMark : {"", "\xEF\xBB\xBF"})
+        EXPECT_EQ(parseSettings(byteOrderMark + wellFormed), Preferences{.guiSize = MenuId::sizeXL});
 
     for (const std::string& text :
          std::vector<std::string>{"", "{}", "[1]", "word", "{" + large, R"({"gui_size": "XL"})",
                                   R"({"gui_size": "xl "})", R"({"gui_size": 10})", R"({"knob_mode": null})",
                                   "{" + large + ", \"a\": " + repeated("[", 50000) + repeated("]", 50000) + "}",
-                                  repeated("{\"a\":", 50000) + "}"})
+                                  repeated("{\"a\":", 50000) + "}", "\xE1\x9B\xC0" + repeated("[", 60000) + "}",
+                                  "[-\xCA}", "{" + large + ", \"a\": \"\xE1\x9B\xC0\"}",
+                                  "{" + large + ", \"a\": -" + '\0' + "}", "{" + large + ", \"a\": -x}"})
         EXPECT_EQ(parseSettings(text), Preferences{}) << text.substr(0, 80);
 }
 

@@ -67,6 +67,7 @@ TEST_F(Abuse, DamagedChunks)
     auto chunks = damagedVersionsOf(chunkOf(defaultStateXml), fragments);
     for (const auto& xml : damagedVersionsOf(defaultStateXml, fragments))
         chunks.push_back(chunkOf(xml));
+    chunks.push_back(chunkOf("\xEF\xBB\xBF").substr(0, 11)); // ends right after a byte-order mark
 
     for (const auto& chunk : chunks)
     {

@@ -134,6 +134,14 @@ TEST_F(Processor, IgnoresBadChunks)
         chunkOf(good, 0),
         chunkOf(good, 0x80000000 + good.size()),
         chunkOf(good, good.size() - 8),
+        chunkOf(good, good.size() - 1),
+        chunkOf("<OK a='b'"),
+        chunkOf("<OK><PARAM id='Mode' value='1'/><PARAM id='Gain' value=0.9/></OK>"),
+        chunkOf("<OK>" + gain + "&#x"),
+        chunkOf("<OK>" + gain + "&<a b='&#x;</OK>"),     // the entity's name is read as markup
+        chunkOf("<OK a='&#x400000;'>" + gain + "</OK>"), // no character, and encoded it decodes to a terminator
+        chunkOf("<OK a='\xE1\x9B\xC0'>" + gain + "</OK>"),
+        chunkOf("<OK>" + gain + repeated("&", 65000) + "</OK>"),
         chunkOf("not XML"),
         chunkOf("<Other>" + gain + "</Other>"),
         chunkOf("<OK>" + gain + repeated("<a>", 50000) + repeated("</a>", 50000) + "</OK>"),
@@ -154,6 +162,43 @@ TEST_F(Processor, IgnoresBadChunks)
 
     restore(chunkOf(good, 100000));
     EXPECT_EQ(valueOf("Gain"), 0.9f);
+}
+
+TEST_F(Processor, RestoresAnyWellFormedChunk)
+{
+    const std::string flat = repeated("<X></X>", 300), deep = repeated("<a>", 255) + "<a/>" + repeated("</a>", 255);
+    const std::pair<std::string, std::string> storedAndSaved[]{{"<OK><?a?>b", "<OK>"},
+                                                               {"<OK> <!-- a --> <?b?> c<?d?><![CDATA[&<]]>", "<OK>"},
+                                                               {"<OK n='Café 🎸'>", R"(<OK n="Caf&#233; &#127928;">)"},
+                                                               {"<OK><Größe 音='1'/>", R"(<OK><Größe 音="1"/>)"},
+                                                               {"<OK>" + flat, "<OK>" + repeated("<X/>", 300)},
+                                                               {"<OK>" + deep, "<OK>" + deep}};
+
+    const std::string gain = R"(<PARAM id="Gain" value="0.75"/>)";
+    for (const auto& [stored, saved] : storedAndSaved)
+    {
+        SCOPED_TRACE(stored.substr(0, 80));
+        setGain(0.25f);
+        restore(chunkOf(stored + gain + "</OK>"));
+        EXPECT_EQ(valueOf("Gain"), 0.75f);
+        EXPECT_NE(save().find(saved + gain), std::string::npos);
+    }
+}
+
+TEST_F(Processor, RestoresWhatItSavedOfAChunkNearTheSizeLimit)
+{
+    for (std::size_t size = 65000; size < 65500; size += 10)
+    {
+        setGain(0.25f);
+        restore(chunkOf("<OK a='" + std::string(size, 'x') + "'><PARAM id='Gain' value='1'/></OK>"));
+        EXPECT_TRUE(valueOf("Gain") == 1.0f || size > 65000) << "refused well within the limit";
+
+        setGain(0.45f); // takes more digits
+        const auto saved = save();
+        setGain(0.25f);
+        restore(saved);
+        ASSERT_EQ(valueOf("Gain"), 0.45f) << size;
+    }
 }
 
 TEST_F(Processor, RestoresTheDefaultForAValueThatIsNoNumber)
