@@ -23,7 +23,7 @@ public:
     /** Takes the raw value: 0 to 1 for a continuous parameter, the index for a choice. */
     virtual void setParameter(int parameterIndex, float value) = 0;
 
-    /** Inputs and outputs may be the same buffers, and a block may be of any length. */
+    /** Inputs and outputs may be the same buffers, as may the first two channels. A block may be of any length. */
     virtual void process(int numSamples, float** inputs, float** outputs) = 0;
     virtual void process(int numSamples, double** inputs, double** outputs) = 0;
 

@@ -13,11 +13,14 @@ constexpr int parameterVersionHint = 1;
 constexpr float smallestChangeToSend = 0.0001f;
 constexpr auto relaxed = std::memory_order_relaxed;
 
-/** The engine leaves the array itself alone. */
+/** Always two, with a mono buffer's channel standing for both: a host may go from stereo to mono without suspending,
+    and the engine then serves two channels until the next resume.
+*/
 template <typename Sample>
-Sample** channelsOf(juce::AudioBuffer<Sample>& buffer)
+std::array<Sample*, 2> channelsOf(juce::AudioBuffer<Sample>& buffer)
 {
-    return const_cast<Sample**>(buffer.getArrayOfWritePointers());
+    auto* const* const channels = buffer.getArrayOfWritePointers();
+    return {channels[0], channels[buffer.getNumChannels() - 1]};
 }
 } // namespace
 
@@ -166,14 +169,16 @@ void BaseProcessor::process(juce::AudioBuffer<Sample>& buffer)
 {
     ignoreNextProgramChange.store(false, relaxed);
     updateParameters();
-    dsp->process(buffer.getNumSamples(), channelsOf(buffer), channelsOf(buffer));
+    auto channels = channelsOf(buffer);
+    dsp->process(buffer.getNumSamples(), channels.data(), channels.data());
 }
 
 template <typename Sample>
 void BaseProcessor::bypass(juce::AudioBuffer<Sample>& buffer, juce::MidiBuffer& midi)
 {
+    auto channels = channelsOf(buffer);
     if (getLatencySamples() != 0)
-        dsp->processBypassed(buffer.getNumSamples(), channelsOf(buffer), channelsOf(buffer));
+        dsp->processBypassed(buffer.getNumSamples(), channels.data(), channels.data());
     else
         AudioProcessor::processBlockBypassed(buffer, midi);
 }

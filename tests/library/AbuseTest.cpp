@@ -56,6 +56,23 @@ TEST_F(Abuse, AnyRateBlockSizeAndLayout)
         }
 }
 
+TEST_F(Abuse, AChangeOfLayoutWhileResumed)
+{
+    const auto input = programme(1, 44100, 0.05);
+    for (const bool doublePrecision : {false, true})
+        for (const bool bypassed : {false, true})
+        {
+            const auto run = doublePrecision ? play<double> : play<float>;
+            effect.setBypass(bypassed);
+            effect.resume({.numChannels = 1, .doublePrecision = doublePrecision});
+            const auto expected = run(effect, input, 512);
+
+            effect.resume({.numChannels = 2, .doublePrecision = doublePrecision});
+            ASSERT_TRUE(effect.setChannels(1, 1));
+            EXPECT_EQ(run(effect, input, 512), expected);
+        }
+}
+
 TEST_F(Abuse, DamagedChunks)
 {
     const std::vector<std::string> fragments{"<",    ">",    "</",   "/>",   "\"",       "&",    "&#x",

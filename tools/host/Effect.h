@@ -49,7 +49,7 @@ public:
     std::string getChunk();
     void setChunk(std::string_view chunk);
 
-    /** Only while suspended. Returns whether the effect agreed. */
+    /** A careful host suspends first. Returns whether the effect agreed. */
     bool setChannels(int numInputs, int numOutputs);
 
     /** Suspends, sets the format and resumes. */
