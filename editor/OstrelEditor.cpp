@@ -10,6 +10,10 @@ namespace
 {
 constexpr int meterIntervalMs = 41;
 
+// The selector's outer marks stand 48° either side of straight up, which is 360° here: JUCE takes no negative angles.
+constexpr juce::Slider::RotaryParameters selectorAngles{juce::degreesToRadians(360.0f - 48.0f),
+                                                        juce::degreesToRadians(360.0f + 48.0f), true};
+
 enum class Kind
 {
     knob,
@@ -46,6 +50,8 @@ OstrelEditor::OstrelEditor(OstrelProcessor& owner) : BaseEditor(owner)
         if (kind == Kind::knob)
         {
             addKnob(std::make_unique<Knob>(imageName, numFrames, bounds), index);
+            if (index == ParameterIndex::vuLevel)
+                knobs.getLast()->setRotaryParameters(selectorAngles);
         }
         else if (kind == Kind::meter)
         {

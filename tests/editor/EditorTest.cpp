@@ -49,6 +49,26 @@ TEST_F(Editor, ControlsSetTheirParametersInGestures)
     EXPECT_FALSE(editor->toggles[0]->getToggleState());
 }
 
+TEST_F(Editor, InCircularModeTheSelectorTurnsToItsMarks)
+{
+    editor->menu.handleMenuResult(MenuId::circular);
+    const juce::Point<int> marks[]{{799, 132}, {823, 122}, {847, 132}};
+    for (const int position : {0, 2, 1})
+    {
+        const auto mark = marks[position];
+        EXPECT_GT(productImage("Background_png").getPixelAt(2 * mark.x + 1, 2 * mark.y + 1).getBrightness(), 0.7f)
+            << "no mark is printed at " << mark.toString();
+
+        click(mark);
+        EXPECT_EQ(editor->knobs[2]->getValue(), position);
+        drag(marks[(position + 1) % 3], mark);
+        EXPECT_EQ(editor->knobs[2]->getValue(), position);
+    }
+
+    click({244 + 60, 125}); // the large knobs keep their sweep of ±144°
+    EXPECT_NEAR(parameter("Gain").getValue(), (144 + 90) / 288.0, 1e-6);
+}
+
 TEST_F(Editor, ControlsFollowTheirParameters)
 {
     const auto frames = [&]

@@ -9,7 +9,7 @@ from lighting import cast_shadow, place, spun_sheen
 from palette import BLACK, BRASS, SATIN_BRASS
 from shapes import circle, overlap, rounded_edge, turned
 
-ANGLES = (-48, 0, 48)  # of the frames: input, gain reduction, output
+ANGLES = (-48, 0, 48)  # of the frames: input, gain reduction, output. The editor's selectorAngles mirror them.
 CENTRE = SELECTOR.bounds.centre
 SKIRT_RADIUS = 24
 BAR_RADIUS = 23
