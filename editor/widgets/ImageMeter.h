@@ -17,13 +17,16 @@ public:
 
     void paint(juce::Graphics& g) override
     {
-        const int lastFrame = filmstrip.numFrames - 1, frame = filmstrip.frameAt(lastFrame * getValue());
+        const int lastFrame = filmstrip.numFrames - 1, frame = frameFor(getValue());
         filmstrip.draw(g, reversed ? lastFrame - frame : frame, getWidth(), getHeight());
     }
 
     bool reversed = false; // the last frame is for 0
 
 private:
+    int frameFor(double position) const { return filmstrip.frameAt((filmstrip.numFrames - 1) * position); }
+    bool looksTheSame(double a, double b) const override { return frameFor(a) == frameFor(b); }
+
     const Filmstrip filmstrip;
 };
 } // namespace QMA

@@ -12,16 +12,17 @@ public:
 
     void paint(juce::Graphics&) override = 0;
 
-    /** Called on every tick of the editor's timer; a value at rest costs no painting. NaN counts as 0. */
+    /** Called on every tick of the editor's timer; a meter that looks the same costs no painting. NaN counts as 0. */
     virtual void setValue(double newValue)
     {
         if (juce::approximatelyEqual(newValue, value))
             return;
 
-        value = std::min(std::max(0.0, newValue), 1.0);
+        const double oldValue = std::exchange(value, std::min(std::max(0.0, newValue), 1.0));
         if (label != nullptr)
             label->setText(formatter ? formatter(value) : juce::String(value), juce::dontSendNotification);
-        repaint();
+        if (!looksTheSame(oldValue, value))
+            repaint();
     }
 
     double getValue() const { return value; }
@@ -30,6 +31,8 @@ public:
     juce::Label* label = nullptr;
 
 private:
+    virtual bool looksTheSame(double a, double b) const { return a == b; }
+
     double value = 0.0;
 };
 } // namespace QMA

@@ -124,6 +124,13 @@ TEST_F(Editor, TheNeedleFollowsTheEngineAndRestsWithoutPainting)
     play(-6, 2);
     EXPECT_EQ(repaints, 1);
     EXPECT_NEAR(needle.getValue(), 0.2236, 0.005); // 10.65 dB down, on the needle's table
+
+    play(-infinity, 12);
+    const double inTheTail = needle.getValue();
+    for (int tick = 0; tick < 10; ++tick)
+        play(-infinity, 0.041);
+    EXPECT_GT(needle.getValue(), inTheTail);
+    EXPECT_EQ(repaints, 2) << "painted for less than a frame's movement";
 }
 
 TEST_F(Editor, LampsLightFromOneUpAndPaintOnlyOnAChange)
