@@ -30,6 +30,7 @@ void OstrelDsp::prepare(double newSampleRate, int newBlockSize, int newNumInputs
     if (changed || !prepared)
     {
         prepared = false;
+        resetState(); // should we get no further, the meters show no gain reduction
         sampleRate = newSampleRate;
         blockSize = newBlockSize;
         numInputs = newNumInputs;
@@ -150,7 +151,10 @@ template <typename Sample>
 void OstrelDsp::level(const Block<Sample>& block)
 {
     if (!prepared)
+    {
+        meter.reset(GainCell::restGain); // the resting place depends on the source, which may have changed
         return bypass(block);
+    }
 
     const ScopedFloatMode floatMode;
     if (oversampling == 4)

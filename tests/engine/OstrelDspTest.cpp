@@ -204,12 +204,15 @@ TEST(OstrelDsp, IgnoresParametersThatMakeNoSense)
 
 TEST(OstrelDsp, PassesItsInputThroughUntilAGoodPrepare)
 {
-    const auto input = programme(2, 48000, 0.01);
+    const auto input = programme(2, 48000, 0.1);
     const auto levelled = run(*settled(48000, voice), input);
     const auto expectPassThroughThenRecovery = [&](OstrelDsp& dsp)
     {
         if (dsp.numInputs > 0)
         {
+            EXPECT_EQ(dsp.getOutputValue(0), 0.0);
+            EXPECT_NEAR(dsp.getMeterValue(0), 0.7132459, 1e-6); // on the 0 mark
+
             double in[2]{0.5, notANumber}, out[2]{1.0, 1.0};
             double *inputs[]{in, in + 1}, *outputs[]{out, out + 1};
             dsp.process(1, inputs, outputs);
@@ -217,6 +220,11 @@ TEST(OstrelDsp, PassesItsInputThroughUntilAGoodPrepare)
         }
         EXPECT_EQ(run(dsp, input), input);
         EXPECT_EQ(runBypassed(dsp, input), input);
+
+        dsp.setParameter(ParameterIndex::vuLevel, 0.0f);
+        run(dsp, input);
+        EXPECT_EQ(dsp.getMeterValue(0), 0.052f) << "the needle ignores its selector";
+
         dsp.prepare(48000, 512, 2, 2);
         set(dsp, voice);
         dsp.prepare(48000, 512, 2, 2);
@@ -235,6 +243,8 @@ TEST(OstrelDsp, PassesItsInputThroughUntilAGoodPrepare)
     for (int failAt = 1;; ++failAt)
     {
         dsp.prepare(192000, 512, 2, 2); // leaves rings too short for 48 kHz
+        set(dsp, backingVocals);
+        run(dsp, programme(2, 192000, 0.2));
         try
         {
             const AllocationWatch watch(failAt);
