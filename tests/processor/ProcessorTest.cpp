@@ -141,7 +141,6 @@ TEST_F(Processor, IgnoresBadChunks)
         chunkOf("<OK>" + gain + "&<a b='&#x;</OK>"),     // the entity's name is read as markup
         chunkOf("<OK a='&#x400000;'>" + gain + "</OK>"), // no character, and encoded it decodes to a terminator
         chunkOf("<OK a='\xE1\x9B\xC0'>" + gain + "</OK>"),
-        chunkOf("<OK>" + gain + repeated("&", 65000) + "</OK>"),
         chunkOf("not XML"),
         chunkOf("<Other>" + gain + "</Other>"),
         chunkOf("<OK>" + gain + repeated("<a>", 50000) + repeated("</a>", 50000) + "</OK>"),
@@ -159,6 +158,9 @@ TEST_F(Processor, IgnoresBadChunks)
         restore(chunk);
         EXPECT_EQ(save(), chunkOf(defaultStateXml)) << chunk.substr(0, 80);
     }
+
+    // At a chunk's size, searching anew for each semicolon would take seconds. At this size it would take hours.
+    EXPECT_EQ(juce::parseXML("<OK>" + repeated("&", 8000000)), nullptr);
 
     restore(chunkOf(good, 100000));
     EXPECT_EQ(valueOf("Gain"), 0.9f);
