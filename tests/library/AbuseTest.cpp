@@ -73,6 +73,16 @@ TEST_F(Abuse, AChangeOfLayoutWhileResumed)
         }
 }
 
+TEST_F(Abuse, ABlockWhileSuspended)
+{
+    const auto input = programme(2, 44100, 0.05);
+    effect.resume({});
+    const auto expected = play(effect, input);
+
+    effect.dispatch(Vst2::effMainsChanged, 0, 0);
+    EXPECT_EQ(play(effect, input), expected);
+}
+
 TEST_F(Abuse, DamagedChunks)
 {
     const std::vector<std::string> fragments{"<",    ">",    "</",   "/>",   "\"",       "&",    "&#x",
